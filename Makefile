@@ -1,0 +1,66 @@
+define help
+make                build $(O)/boot.elf, carrying the demo kernel
+make KERNEL=file    carry a raw kernel image, which the build compresses
+make PAYLOAD=file   carry a ready LZMA stream, unchanged
+make run            boot the image on the emulated board; takes KERNEL= or PAYLOAD= too
+make test           build and run the tests
+make lint           check the sources with clang-format and clang-tidy
+make format         lay the sources out with clang-format
+make setup          install the missing Debian packages of packages.txt
+make clean          remove what was built
+
+O=dir               build in dir
+V=1                 show the commands
+CROSS_COMPILE=...   the cross tools' prefix, now $(CROSS_COMPILE)
+endef
+
+O ?= build
+ifneq ($(words $(O)),1)
+$(error O must name one folder, without spaces)
+endif
+
+MAKEFLAGS += --no-builtin-rules --no-print-directory
+.DELETE_ON_ERROR:
+.PHONY: all run test lint format setup clean help FORCE
+
+ifneq ($(and $(filter setup clean,$(MAKECMDGOALS)),$(word 2,$(MAKECMDGOALS))),)
+
+# setup and clean change what the other goals would find, so with either of them each goal gets a
+# make of its own, one after the other, and setup first.
+.PHONY: $(MAKECMDGOALS) in-turn
+$(sort $(MAKECMDGOALS)): in-turn
+	@:
+in-turn:
+	@for goal in $(filter setup,$(MAKECMDGOALS)) $(filter-out setup,$(MAKECMDGOALS)); do \
+	    $(MAKE) $$goal || exit; \
+	done
+
+else
+
+all: $(O)/boot.elf
+
+boot_sources := $(addprefix boot/,startup.S main.cpp open_payload.cpp payload_header.cpp \
+    decode.cpp cache.cpp enter_kernel.S libc/memcpy.cpp)
+console_sources := $(addprefix console/,printf.cpp formatter.cpp format_number.cpp write.cpp \
+    uart.cpp uart_registers.cpp halt.S)
+
+include scripts/toolchain.mk
+include demo/demo.mk
+include wrapper/image.mk
+include board/board.mk
+
+run: $(O)/boot.elf $(run_board)
+	$(Q)$(run_board) $<
+
+setup:
+	$(Q)scripts/install-packages packages.txt
+
+# By name, since O may be a folder that holds other things too.
+clean:
+	$(Q)rm -rf $(O)/obj $(addprefix $(O)/,boot.elf loader.bin loader.elf loader.map)
+	$(Q)rmdir $(O) 2>/dev/null || true
+
+help:
+	@: $(info $(help))
+
+endif

@@ -1,0 +1,86 @@
+# How a source becomes an object: under $(mips) for the board, under $(host) for this machine.
+
+mips := $(O)/obj/mips
+host := $(O)/obj/host
+
+CROSS_COMPILE ?= mipsel-linux-gnu-
+MIPS_CXX := $(CROSS_COMPILE)g++
+MIPS_LD := $(CROSS_COMPILE)ld
+MIPS_OBJCOPY := $(CROSS_COMPILE)objcopy
+HOSTCXX ?= g++
+export CROSS_COMPILE HOSTCXX
+
+LZMA_SDK := /usr/include/lzma
+LZMA_FLAGS := -isystem $(LZMA_SDK) -D_LZMA_PROB32
+
+WARNINGS := -Wall -Wextra -Wshadow -Werror
+
+# The bare processor: no FPU, no global pointer, no C library, and no tables or other data beside
+# the code that we didn't write ourselves.
+MIPS_FLAGS := -EL -march=mips32r2 -mabi=32 -msoft-float -mno-abicalls -fno-pic -G0 \
+    -ffreestanding -fno-stack-protector -fno-asynchronous-unwind-tables -fno-jump-tables \
+    -ffunction-sections -fdata-sections -I. -isystem boot/libc $(LZMA_FLAGS) \
+    -g -ffile-prefix-map=$(CURDIR)=.
+MIPS_INCLUDES := -nostdinc -iwithprefix include
+MIPS_CXXFLAGS := -std=c++20 -Os -fno-exceptions -fno-rtti $(WARNINGS) -Wconversion
+MIPS_LDFLAGS := -EL --gc-sections --fatal-warnings
+
+DECODER_FLAGS := -O2 -mtune=1004kc -fno-schedule-insns
+
+HOST_CXXFLAGS := -std=c++20 -O2 -g -I. $(WARNINGS)
+
+# $(call objects,FOLDER,SOURCES)
+objects = $(patsubst %,$(1)/%.o,$(basename $(2)))
+
+# $(call step,WHAT) goes before a command that makes $@. It prints a line in its place, unless V=1.
+ifeq ($(V),1)
+Q :=
+step = mkdir -p $(@D) &&
+else
+Q := @
+step = @mkdir -p $(@D) && printf '  %-8s%s\n' $(1) $@ &&
+endif
+
+# $(call record,VARIABLES,COMMANDS) keeps the variables' values and the commands' output in $@,
+# which it touches only when they change. What depends on $@ is thus rebuilt exactly then.
+record = @mkdir -p $(@D) && \
+    { printf '%s\n' $(foreach name,$(1),'$(name) $(subst ','\'',$($(name)))'); $(2); } >$@.new && \
+    if cmp -s $@.new $@; then rm $@.new; else mv $@.new $@; fi
+
+makefiles := Makefile $(wildcard */*.mk)
+
+$(mips)/settings: FORCE | require-cross-tools
+	$(call record,MIPS_CXX MIPS_LD MIPS_OBJCOPY MIPS_FLAGS MIPS_INCLUDES MIPS_CXXFLAGS MIPS_LDFLAGS \
+	    DECODER_FLAGS,$(MIPS_CXX) --version; $(MIPS_LD) --version; cksum $(makefiles) $(LZMA_SDK)/*)
+
+$(host)/settings: FORCE | require-host-compiler
+	$(call record,HOSTCXX HOST_CXXFLAGS SANITIZE,$(HOSTCXX) --version; cksum $(makefiles))
+
+mips_compile = $(MIPS_CXX) $(MIPS_INCLUDES) $(MIPS_FLAGS) -MMD -MP -c
+host_compile = $(HOSTCXX) $(HOST_CXXFLAGS) -MMD -MP -c
+
+$(mips)/%.o: %.cpp $(mips)/settings
+	$(call step,CXX)$(mips_compile) $(MIPS_CXXFLAGS) $< -o $@
+
+$(mips)/%.o: %.S $(mips)/settings
+	$(call step,AS)$(mips_compile) -Wa,--fatal-warnings $< -o $@
+
+$(mips)/LzmaDec.o: $(mips)/settings
+	$(call step,CC)$(mips_compile) $(DECODER_FLAGS) -x c $(LZMA_SDK)/LzmaDec.c -o $@
+
+$(mips)/%.ld: %.ld wrapper/layout.h $(mips)/settings
+	$(call step,CPP)$(MIPS_CXX) -E -P -undef -nostdinc -I. -x c $< -o $@
+
+$(O)/%.bin: $(O)/%.elf
+	$(call step,OBJCOPY)$(MIPS_OBJCOPY) -O binary $< $@
+
+$(host)/%.o: %.cpp $(host)/settings
+	$(call step,HOSTCXX)$(host_compile) $< -o $@
+
+-include $(wildcard $(O)/obj/*/*/*.d $(O)/obj/*/*/*/*.d)
+
+.PHONY: require-cross-tools require-host-compiler
+require-cross-tools: require-host-compiler
+	@scripts/require $(MIPS_CXX) $(MIPS_LD) $(MIPS_OBJCOPY) $(LZMA_SDK)/LzmaDec.h
+require-host-compiler:
+	@scripts/require $(firstword $(HOSTCXX))
