@@ -48,6 +48,8 @@ include scripts/toolchain.mk
 include demo/demo.mk
 include wrapper/image.mk
 include board/board.mk
+include tests/tests.mk
+include scripts/lint.mk
 
 run: $(O)/boot.elf $(run_board)
 	$(Q)$(run_board) $<
