@@ -10,8 +10,8 @@ enum ExitStatus { kernel_entered = 0, loader_halted = 1, anything_else = 2 };
 
 void report_hand_off(const Board& board) {
     const auto [a0, a1, a2, a3] = board.arguments();
-    std::cerr << "board: kernel entered at " << hex(board.pc()) << " after "
-              << board.instructions() << " instructions\n"
+    std::cerr << "board: kernel entered at " << hex(board.pc()) << " after " << board.instructions()
+              << " instructions\n"
               << "board: a0=" << hex(a0) << " a1=" << hex(a1) << " a2=" << hex(a2)
               << " a3=" << hex(a3) << '\n';
 }

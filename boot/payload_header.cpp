@@ -26,8 +26,9 @@ uint8_t read_payload_header() {
 
 void split_properties(uint8_t properties) {
     decoder_properties.pb = properties / (lc_values * lp_values);
-    decoder_properties.lp = properties / lc_values % lp_values;
-    decoder_properties.lc = properties % lc_values;
+    const uint32_t rest = properties % (lc_values * lp_values);
+    decoder_properties.lp = rest / lc_values;
+    decoder_properties.lc = rest % lc_values;
 }
 
 uint32_t kernel_region_size() {

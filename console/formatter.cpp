@@ -76,9 +76,9 @@ static void write_number(char* field, const Style& style, char conversion, uint3
 
     const bool is_signed = conversion == 'd' || conversion == 'D';
     const bool negative = is_signed && static_cast<int32_t>(value) < 0;
-    const int32_t length = format_number(field, negative ? -value : value, base_of(conversion),
-                                         negative, style.width, style.left, style.pad,
-                                         conversion == 'X');
+    const int32_t length =
+        format_number(field, negative ? -value : value, base_of(conversion), negative, style.width,
+                      style.left, style.pad, conversion == 'X');
     console_write(0, field, length);
 }
 

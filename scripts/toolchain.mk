@@ -20,62 +20,67 @@ WARNINGS := -Wall -Wextra -Wshadow -Werror
 MIPS_FLAGS := -EL -march=mips32r2 -mabi=32 -msoft-float -mno-abicalls -fno-pic -G0 \
     -ffreestanding -fno-stack-protector -fno-asynchronous-unwind-tables -fno-jump-tables \
     -ffunction-sections -fdata-sections -I. -isystem boot/libc $(LZMA_FLAGS) \
-    -g -ffile-prefix-map=$(CURDIR)=.
+    -g -ffile-prefix-map="$$PWD"=.
 MIPS_INCLUDES := -nostdinc -iwithprefix include
 MIPS_CXXFLAGS := -std=c++20 -Os -fno-exceptions -fno-rtti $(WARNINGS) -Wconversion
 MIPS_LDFLAGS := -EL --gc-sections --fatal-warnings
 
-DECODER_FLAGS := -O2 -mtune=1004kc -fno-schedule-insns
+# The SDK's decoder is nearly the whole boot, so it alone is compiled for speed. Beside each flag
+# is what leaving it out costs, in instructions per byte of kernel (scripts/benchmark) or in size.
+DECODER_FLAGS := -O2
+DECODER_FLAGS += -fno-schedule-insns # 6 per byte: early scheduling runs out of registers
+DECODER_FLAGS += -mtune=1004kc       # 0.5 per byte: the MT7621's core; more delay slots get filled
+DECODER_FLAGS += -frename-registers  # 0.2 per byte and 80 bytes: likewise
+DECODER_FLAGS += -fno-tree-ch        # 80 bytes: copies of loop tests that gain nothing here
 
 HOST_CXXFLAGS := -std=c++20 -O2 -g -I. $(WARNINGS)
 
 # $(call objects,FOLDER,SOURCES)
 objects = $(patsubst %,$(1)/%.o,$(basename $(2)))
 
-# $(call step,WHAT) goes before a command that makes $@. It prints a line in its place, unless V=1.
-ifeq ($(V),1)
-Q :=
-step = mkdir -p $(@D) &&
-else
+# $(call say,WHAT,FILE) goes before a command, and prints a line in its place unless V=1.
+# $(call step,WHAT) does so for a command that makes $@.
+ifneq ($(V),1)
 Q := @
-step = @mkdir -p $(@D) && printf '  %-8s%s\n' $(1) $@ &&
+say = @printf '  %-8s%s\n' $(1) $(2) &&
 endif
+step = $(call say,$(1),$@) mkdir -p $(@D) &&
 
 # $(call record,VARIABLES,COMMANDS) keeps the variables' values and the commands' output in $@,
 # which it touches only when they change. What depends on $@ is thus rebuilt exactly then.
-record = @mkdir -p $(@D) && \
-    { printf '%s\n' $(foreach name,$(1),'$(name) $(subst ','\'',$($(name)))'); $(2); } >$@.new && \
+# The folders and the makefiles are always part of the record.
+record = @mkdir -p $(@D) && { \
+    printf '%s\n' $(foreach name,CURDIR O $(1),'$(name) $(subst ','\'',$($(name)))'); \
+    cksum Makefile */*.mk; $(2); } >$@.new && \
     if cmp -s $@.new $@; then rm $@.new; else mv $@.new $@; fi
 
-makefiles := Makefile $(wildcard */*.mk)
-
 $(mips)/settings: FORCE | require-cross-tools
-	$(call record,MIPS_CXX MIPS_LD MIPS_OBJCOPY MIPS_FLAGS MIPS_INCLUDES MIPS_CXXFLAGS MIPS_LDFLAGS \
-	    DECODER_FLAGS,$(MIPS_CXX) --version; $(MIPS_LD) --version; cksum $(makefiles) $(LZMA_SDK)/*)
+	$(call record,$(sort $(filter MIPS_%,$(.VARIABLES))) DECODER_FLAGS,\
+	    $(MIPS_CXX) --version; $(MIPS_LD) --version; cksum $(LZMA_SDK)/LzmaDec.*)
 
 $(host)/settings: FORCE | require-host-compiler
-	$(call record,HOSTCXX HOST_CXXFLAGS SANITIZE,$(HOSTCXX) --version; cksum $(makefiles))
+	$(call record,HOSTCXX HOST_CXXFLAGS SANITIZE,$(HOSTCXX) --version)
 
 mips_compile = $(MIPS_CXX) $(MIPS_INCLUDES) $(MIPS_FLAGS) -MMD -MP -c
 host_compile = $(HOSTCXX) $(HOST_CXXFLAGS) -MMD -MP -c
 
 $(mips)/%.o: %.cpp $(mips)/settings
-	$(call step,CXX)$(mips_compile) $(MIPS_CXXFLAGS) $< -o $@
+	$(call step,CXX) $(mips_compile) $(MIPS_CXXFLAGS) $< -o $@
 
 $(mips)/%.o: %.S $(mips)/settings
-	$(call step,AS)$(mips_compile) -Wa,--fatal-warnings $< -o $@
+	$(call step,AS) $(mips_compile) -Wa,--fatal-warnings $< -o $@
 
 $(mips)/LzmaDec.o: $(mips)/settings
-	$(call step,CC)$(mips_compile) $(DECODER_FLAGS) -x c $(LZMA_SDK)/LzmaDec.c -o $@
+	$(call step,CC) $(mips_compile) $(DECODER_FLAGS) -x c $(LZMA_SDK)/LzmaDec.c -o $@
 
 $(mips)/%.ld: %.ld wrapper/layout.h $(mips)/settings
-	$(call step,CPP)$(MIPS_CXX) -E -P -undef -nostdinc -I. -x c $< -o $@
+	$(call step,CPP) $(MIPS_CXX) -E -P -undef -nostdinc -I. -x c $< -o $@
 
 $(O)/%.bin: $(O)/%.elf
-	$(call step,OBJCOPY)$(MIPS_OBJCOPY) -O binary $< $@
+	$(call step,OBJCOPY) $(MIPS_OBJCOPY) -O binary $< $@
 
 $(host)/%.o: %.cpp $(host)/settings
-	$(call step,HOSTCXX)$(host_compile) $< -o $@
+	$(call step,HOSTCXX) $(host_compile) $< -o $@
 
 -include $(wildcard $(O)/obj/*/*/*.d $(O)/obj/*/*/*/*.d)
 

@@ -112,7 +112,7 @@ Bytes wrap_in_elf(const Bytes& raw_image) {
         .p_flags = PF_R | PF_X,
         .p_align = page_size,
     };
-    std::memcpy(&file[0], &header, sizeof header);
-    std::memcpy(&file[header.e_phoff], &segment, sizeof segment);
+    std::memcpy(file.data(), &header, sizeof header);
+    std::memcpy(file.data() + header.e_phoff, &segment, sizeof segment);
     return file;
 }

@@ -26,7 +26,7 @@ payload_file := "$${PAYLOAD:-$(input)/kernel.lzma}"
 payload_name := "$${PAYLOAD:-$${KERNEL:-$(demo_kernel)}}"
 
 $(imagetool): $(call objects,$(host),$(wildcard wrapper/*.cpp))
-	$(call step,HOSTLD)$(HOSTCXX) $^ -o $@
+	$(call step,HOSTLD) $(HOSTCXX) $^ -o $@
 
 $(input):
 	@mkdir -p $@
@@ -36,10 +36,10 @@ $(input)/kernel.bin: $(if $(KERNEL),,$(demo_kernel)) $(imagetool) FORCE | $(inpu
 
 $(input)/settings: FORCE
 	@scripts/require lzma_alone
-	$(call record,COMPRESS_FLAGS,cksum $(makefiles))
+	$(call record,COMPRESS_FLAGS,cksum $$(command -v lzma_alone))
 
 $(input)/kernel.lzma: $(input)/kernel.bin $(input)/settings
-	$(call step,LZMA)said=$$(lzma_alone e $< $@.tmp $(COMPRESS_FLAGS) 2>&1) && mv $@.tmp $@ || \
+	$(call step,LZMA) said=$$(lzma_alone e $< $@.tmp $(COMPRESS_FLAGS) 2>&1) && mv $@.tmp $@ || \
 	    { echo "$$said" >&2; exit 1; }
 
 $(input)/payload.lzma: $(if $(PAYLOAD),,$(input)/kernel.lzma) $(mips)/bare.bin $(imagetool) FORCE | $(input)
@@ -50,17 +50,17 @@ else
 endif
 
 $(input)/payload.o: wrapper/payload.S $(input)/payload.lzma $(mips)/settings
-	$(call step,AS)$(mips_compile) -g0 -DPAYLOAD_FILE='"$(input)/payload.lzma"' $< -o $@
+	$(call step,AS) $(mips_compile) -g0 -DPAYLOAD_FILE='"$(input)/payload.lzma"' $< -o $@
 
 link_loader = $(MIPS_LD) $(MIPS_LDFLAGS) --orphan-handling=error -Map=$(@:.elf=.map) -T $^ -o $@
 
 # The loader without a payload. Its length tells how much room is left for one, so that too large
 # a payload is refused before any result of the last build is replaced.
 $(mips)/bare.elf: $(mips)/wrapper/loader.ld $(loader_objects)
-	$(call step,LD)$(link_loader)
+	$(call step,LD) $(link_loader)
 
 $(O)/loader.elf: $(mips)/wrapper/loader.ld $(loader_objects) $(input)/payload.o
-	$(call step,LD)$(link_loader)
+	$(call step,LD) $(link_loader)
 
 $(O)/boot.elf: $(O)/loader.bin $(imagetool)
-	$(call step,WRAP)$(imagetool) wrap $< $@
+	$(call step,WRAP) $(imagetool) wrap $< $@
