@@ -29,7 +29,7 @@ MIPS_LDFLAGS := -EL --gc-sections --fatal-warnings
 # is what leaving it out costs, in instructions per byte of kernel (scripts/benchmark) or in size.
 DECODER_FLAGS := -O2
 DECODER_FLAGS += -fno-schedule-insns # 6 per byte: early scheduling runs out of registers
-DECODER_FLAGS += -mtune=1004kc       # 0.5 per byte: the MT7621's core; more delay slots get filled
+DECODER_FLAGS += -mtune=1004kc       # 0.4 per byte: the MT7621's core; more delay slots get filled
 DECODER_FLAGS += -frename-registers  # 0.2 per byte and 80 bytes: likewise
 DECODER_FLAGS += -fno-tree-ch        # 80 bytes: copies of loop tests that gain nothing here
 
