@@ -67,3 +67,10 @@ TEST(RealKernel, OneByteMoreIsADataErrorThatSparesTheLoader) {
     kernel.back() = kernel[largest_kernel - 1]; // now it is the end of a match
     expect_boot(link_payload(compress(kernel, fast_xz)), kernel, transcript::data_error);
 }
+
+TEST(RealKernel, FillingTheRegionDoesNotStandInForAMarker) {
+    const Bytes kernel = numbered_pages(largest_kernel);
+    Bytes payload = compress(kernel, R"(lzma_alone e "$in" "$out" -a0 -d16)");
+    std::fill_n(payload.begin() + 5, 8, 0xff);
+    expect_boot(link_payload(payload), kernel, transcript::data_error);
+}
