@@ -15,8 +15,8 @@ LZMA_FLAGS := -isystem $(LZMA_SDK) -D_LZMA_PROB32
 
 WARNINGS := -Wall -Wextra -Wshadow -Werror
 
-# The bare processor: no FPU, no global pointer, no C library, and no tables or other data beside
-# the code that we didn't write ourselves.
+# For the bare processor: no FPU, no global pointer and no C library. Nor may the compiler add
+# tables of its own, since the layout has a place for the messages only.
 MIPS_FLAGS := -EL -march=mips32r2 -mabi=32 -msoft-float -mno-abicalls -fno-pic -G0 \
     -ffreestanding -fno-stack-protector -fno-asynchronous-unwind-tables -fno-jump-tables \
     -ffunction-sections -fdata-sections -I. -isystem boot/libc $(LZMA_FLAGS) \
@@ -30,7 +30,7 @@ MIPS_LDFLAGS := -EL --gc-sections --fatal-warnings
 DECODER_FLAGS := -O2
 DECODER_FLAGS += -fno-schedule-insns # 6 per byte: early scheduling runs out of registers
 DECODER_FLAGS += -mtune=1004kc       # 0.4 per byte: the MT7621's core; more delay slots get filled
-DECODER_FLAGS += -frename-registers  # 0.2 per byte and 80 bytes: likewise
+DECODER_FLAGS += -frename-registers  # 0.2 per byte and 80 bytes: tighter code after register allocation
 DECODER_FLAGS += -fno-tree-ch        # 80 bytes: copies of loop tests that gain nothing here
 
 HOST_CXXFLAGS := -std=c++20 -O2 -g -I. $(WARNINGS)
@@ -56,7 +56,7 @@ record = @mkdir -p $(@D) && { \
 
 $(mips)/settings: FORCE | require-cross-tools
 	$(call record,$(sort $(filter MIPS_%,$(.VARIABLES))) DECODER_FLAGS,\
-	    $(MIPS_CXX) --version; $(MIPS_LD) --version; cksum $(LZMA_SDK)/LzmaDec.*)
+	    $(MIPS_CXX) --version; $(MIPS_LD) --version; cksum $(LZMA_SDK)/*.[ch])
 
 $(host)/settings: FORCE | require-host-compiler
 	$(call record,HOSTCXX HOST_CXXFLAGS SANITIZE,$(HOSTCXX) --version)
@@ -70,7 +70,7 @@ $(mips)/%.o: %.cpp $(mips)/settings
 $(mips)/%.o: %.S $(mips)/settings
 	$(call step,AS) $(mips_compile) -Wa,--fatal-warnings $< -o $@
 
-$(mips)/LzmaDec.o: $(mips)/settings
+$(mips)/LzmaDec.o: boot/libc/string.h $(mips)/settings
 	$(call step,CC) $(mips_compile) $(DECODER_FLAGS) -x c $(LZMA_SDK)/LzmaDec.c -o $@
 
 $(mips)/%.ld: %.ld wrapper/layout.h $(mips)/settings
