@@ -17,6 +17,11 @@ uint64_t loader_budget(uint64_t image_length) {
     return 300'000'000 + std::min(8'000 * image_length, uint64_t{512} * REGION_LIMIT);
 }
 
+// What RAM holds at `address` before anything is loaded. None of its bytes is 0.
+uint32_t power_on_word(uint32_t address) {
+    return (address * 0x9e3779b1) | 0x01010101;
+}
+
 void check(uc_err error) {
     if (error != UC_ERR_OK)
         throw std::runtime_error(std::string("the emulator failed: ") + uc_strerror(error));

@@ -59,11 +59,6 @@ public:
     [[nodiscard]] std::span<const uint8_t> memory(uint32_t address, size_t length) const;
     [[nodiscard]] uint32_t word(uint32_t address) const;
 
-    // What RAM holds at `address` before anything is loaded. None of its bytes is 0.
-    static constexpr uint32_t power_on_word(uint32_t address) {
-        return (address * 0x9e3779b1) | 0x01010101;
-    }
-
 private:
     void connect_devices();
     Stop run(std::optional<uint32_t> destination, uint64_t budget);

@@ -6,7 +6,7 @@
 // The transmitter of a 16550. Time is counted in executed instructions.
 class Uart {
 public:
-    // From the SoC's data sheet and not from console/, so that a wrong address there shows.
+    // Physical addresses, not taken from console/, so that a wrong address there shows.
     static constexpr uint32_t thr_address = 0x1e000c00;
     static constexpr uint32_t lsr_address = 0x1e000c14;
 
