@@ -9,8 +9,6 @@
 
 namespace {
 
-using Story = std::vector<std::string>;
-
 // A boot up to the hand-off or the halt, traced from boot_main on.
 struct TracedBoot {
     Image image;

@@ -22,11 +22,6 @@ Bytes carried_payload(const Image& image) {
     return {image.segment.begin() + (image["payload_start"] - 0x82000000), image.segment.end()};
 }
 
-void expect_mentions(const std::string& message, const std::vector<std::string>& words) {
-    for (const std::string& expected : words)
-        EXPECT_NE(message.find(expected), std::string::npos) << expected << " not in " << message;
-}
-
 // Copies the sources, and returns the command that runs make on the copy.
 std::string make_in_copy(const std::string& name) {
     const std::string copy = word(scratch(name));

@@ -81,14 +81,14 @@ TEST(FileFormat, ReadsBackThroughBinutils) {
     const Finished read = shell("${CROSS_COMPILE}readelf -aW " + word(built("boot.elf")));
     EXPECT_EQ(read.err, "");
     const std::string listing = std::regex_replace(read.out, std::regex(" +"), " ");
-    for (const std::string& line : {
-             "Entry point address: 0x80001000\n"s,
-             "Flags: 0x0\n"s,
-             "LOAD 0x001000 0x80001000 0x80001000 "s,
-             "2: 80001000 0 NOTYPE GLOBAL DEFAULT 1 startup\n"s,
-             "3: " + hex(length) + " 0 NOTYPE GLOBAL DEFAULT ABS _binary_loader_bin_size\n",
-         })
-        EXPECT_NE(listing.find(line), std::string::npos) << line << " is not in\n" << listing;
+    expect_mentions(
+        listing, {
+                     "Entry point address: 0x80001000\n"s,
+                     "Flags: 0x0\n"s,
+                     "LOAD 0x001000 0x80001000 0x80001000 "s,
+                     "2: 80001000 0 NOTYPE GLOBAL DEFAULT 1 startup\n"s,
+                     "3: " + hex(length) + " 0 NOTYPE GLOBAL DEFAULT ABS _binary_loader_bin_size\n",
+                 });
 
     output_of("${CROSS_COMPILE}objcopy -O binary " + word(built("boot.elf")) + " " +
               word(scratch("raw")));
@@ -98,10 +98,8 @@ TEST(FileFormat, ReadsBackThroughBinutils) {
 TEST(Layout, PutsOnlyTheMessagesBetweenCodeAndPayload) {
     const Bytes payload = counting_bytes(21);
     const Image image = link_payload(payload);
-    output_of("${CROSS_COMPILE}objcopy -O binary -j .text " + word(built("loader.elf")) + " " +
-              word(scratch("code")));
 
-    Fields expected = {read_file(scratch("code"))};
+    Fields expected = {text_section(built("loader.elf"))};
     expected.zeros_to(round_up(expected.bytes.size(), 16) + 4);
     for (const std::string_view message : {
              "fatal error in lp_Print!",

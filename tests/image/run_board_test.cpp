@@ -14,18 +14,16 @@ Finished run_board(const Path& file) {
     return shell("\"$RUN_BOARD\" " + word(file));
 }
 
-// Returns a file that holds the raw machine code for `source`.
-Path assemble(const std::string& source) {
-    const std::string object = word(scratch("code.o"));
+Bytes assemble(const std::string& source) {
+    const Path object = scratch("code.o");
     output_of("echo " + word(".set noreorder; " + source) + " | ${CROSS_COMPILE}as -mips32r2 -o " +
-              object + " && ${CROSS_COMPILE}objcopy -O binary -j .text " + object + " " +
-              word(scratch("code")));
-    return scratch("code");
+              word(object));
+    return text_section(object);
 }
 
 void expect_end(const Finished& run, int status, const std::string& remark) {
     EXPECT_EQ(run.status, status) << run.err;
-    EXPECT_NE(run.err.find(remark), std::string::npos) << remark << " not in " << run.err;
+    expect_mentions(run.err, {remark});
 }
 
 } // namespace
@@ -44,7 +42,7 @@ TEST(RunBoard, ExitsWith0HoweverTheKernelEnds) {
     for (const auto& [source, remark] : {std::pair<std::string, std::string>{"wait", "halted"},
                                          {"lui $t0, 0xbe10; sw $0, 0($t0)", "nothing at"},
                                          {endless_loop, "budget"}}) {
-        build("KERNEL=" + word(assemble(source)));
+        build("KERNEL=" + word(scratch("kernel", assemble(source))));
         expect_end(run_board(built("boot.elf")), 0, remark);
     }
 }
@@ -64,7 +62,7 @@ TEST(RunBoard, ExitsWith2OnAFaultOrNoOutcome) {
           {"lui $t0, 0xbe00; lw $t0, 0xc04($t0)", "no 4-byte register to read at 1e000c04"},
           {"nop; " + endless_loop, "budget"}}) {
         Bytes file = read_file(built("boot.elf"));
-        std::ranges::copy(read_file(assemble(source)), file.begin() + 0x1000);
+        std::ranges::copy(assemble(source), file.begin() + 0x1000);
         expect_end(run_board(scratch("altered.elf", file)), 2, remark);
     }
 }

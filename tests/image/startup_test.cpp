@@ -7,8 +7,6 @@
 
 namespace {
 
-using Story = std::vector<std::string>;
-
 Story opening_and(const Story& rest) {
     Story story = {
         "WatchLo = 00000000",

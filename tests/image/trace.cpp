@@ -69,7 +69,7 @@ void Trace::record_cache(uint32_t operation, uint32_t address) {
         events_.push_back({"cache " + hex(operation), address, address + 32});
 }
 
-std::vector<std::string> Trace::tell(bool with_stores) const {
+Story Trace::tell(bool with_stores) const {
     std::vector<Event> joined;
     for (const Event& event : events_) {
         if (event.what == "store" && !with_stores)
@@ -83,7 +83,7 @@ std::vector<std::string> Trace::tell(bool with_stores) const {
             joined.push_back(event);
     }
 
-    std::vector<std::string> lines;
+    Story lines;
     lines.reserve(joined.size());
     for (const Event& event : joined)
         lines.push_back(event.to == 0 ? event.what

@@ -4,6 +4,8 @@
 
 #include "board/board.h"
 
+using Story = std::vector<std::string>;
+
 class Trace {
 public:
     struct Access {
@@ -16,10 +18,10 @@ public:
     // Coprocessor 0 accesses, barriers, bal, cache operations and console output, in order, a line
     // each. Rising runs are joined: "cache D+I 80001000..80001040" is two lines, each given the
     // data cache's operation and then the instruction cache's.
-    [[nodiscard]] std::vector<std::string> story() const { return tell(false); }
+    [[nodiscard]] Story story() const { return tell(false); }
 
     // The same, with the stores to RAM.
-    [[nodiscard]] std::vector<std::string> story_with_stores() const { return tell(true); }
+    [[nodiscard]] Story story_with_stores() const { return tell(true); }
 
     // Every load and store.
     [[nodiscard]] const std::vector<Access>& accesses() const { return accesses_; }
@@ -34,7 +36,7 @@ private:
 
     void record(const Board& board, uint32_t instruction);
     void record_cache(uint32_t operation, uint32_t address);
-    [[nodiscard]] std::vector<std::string> tell(bool with_stores) const;
+    [[nodiscard]] Story tell(bool with_stores) const;
 
     std::vector<Event> events_;
     std::vector<Access> accesses_;

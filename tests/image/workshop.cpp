@@ -1,6 +1,7 @@
 #include "tests/image/workshop.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
 #include <sys/wait.h>
@@ -41,6 +42,11 @@ std::string output_of(const std::string& command) {
     return finished.out;
 }
 
+void expect_mentions(const std::string& text, const std::vector<std::string>& phrases) {
+    for (const std::string& phrase : phrases)
+        EXPECT_NE(text.find(phrase), std::string::npos) << phrase << " is not in\n" << text;
+}
+
 std::string word(const Path& path) {
     return "'" + std::regex_replace(path.string(), std::regex("'"), R"('\'')") + "'";
 }
@@ -63,6 +69,12 @@ Path built(const std::string& name) {
 std::string make(const std::string& arguments) {
     return "env -u MAKEFLAGS -u MAKELEVEL -u KERNEL -u PAYLOAD -u V make -j8 O=" +
            word(scratch("build")) + " " + arguments;
+}
+
+Bytes text_section(const Path& file) {
+    const Path text = scratch("text");
+    output_of("${CROSS_COMPILE}objcopy -O binary -j .text " + word(file) + " " + word(text));
+    return read_file(text);
 }
 
 Image build(const std::string& make_arguments) {

@@ -17,6 +17,9 @@ Finished shell(const std::string& command);
 // Returns the output of a shell command, or throws if it fails.
 std::string output_of(const std::string& command);
 
+// Expects each of `phrases` somewhere in `text`.
+void expect_mentions(const std::string& text, const std::vector<std::string>& phrases);
+
 // A path as one word of a shell command.
 std::string word(const Path& path);
 
@@ -29,6 +32,9 @@ Path built(const std::string& name);
 
 // The command that runs make in that folder.
 std::string make(const std::string& arguments = "");
+
+// The contents of an ELF file's .text, as binutils reads them.
+Bytes text_section(const Path& file);
 
 struct Image : BootImage {
     std::map<std::string, uint32_t> symbols; // of loader.elf
