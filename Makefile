@@ -20,7 +20,6 @@ $(error O must name one folder, without spaces)
 endif
 
 MAKEFLAGS += --no-builtin-rules --no-print-directory
-.DELETE_ON_ERROR:
 .PHONY: all run test lint format setup clean help FORCE
 
 ifneq ($(and $(filter setup clean,$(MAKECMDGOALS)),$(word 2,$(MAKECMDGOALS))),)

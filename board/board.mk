@@ -4,7 +4,7 @@ board_objects := $(call objects,$(host),board/board.cpp board/boot_image.cpp wra
 run_board := $(host)/run-board
 
 $(run_board): $(call objects,$(host),board/main.cpp) $(board_objects)
-	$(call step,HOSTLD) $(HOSTCXX) $^ -lunicorn -o $@
+	$(call step,HOSTLD) $(HOSTCXX) $^ -lunicorn -o $(output)
 
 $(call objects,$(host),board/board.cpp): | require-emulator
 

@@ -46,13 +46,21 @@ say = @printf '  %-8s%s\n' $(1) $(2) &&
 endif
 step = $(call say,$(1),$@) mkdir -p $(@D) &&
 
+# A build may be killed at any moment, and make would take a half-written file for a finished one.
+# So every target is written as a draft, NAME.tmp, and renamed once it is whole. A command ends in
+# $(output) where it would name $@; imagetool does the same by itself. A compiler's ends in
+# $(output_and_deps), which renames the list of headers first, so that no object is without one.
+finish = mv -f $(1).tmp $(1)
+output = $@.tmp && $(call finish,$@)
+output_and_deps = $@.tmp -MMD -MP -MT $@ -MF $@.d.tmp && $(call finish,$@.d) && $(call finish,$@)
+
 # $(call record,VARIABLES,COMMANDS) keeps the variables' values and the commands' output in $@,
 # which it touches only when they change. What depends on $@ is thus rebuilt exactly then.
 # The folders and the makefiles are always part of the record.
 record = @mkdir -p $(@D) && { \
     printf '%s\n' $(foreach name,CURDIR O $(1),'$(name) $(subst ','\'',$($(name)))'); \
-    cksum Makefile */*.mk; $(2); } >$@.new && \
-    if cmp -s $@.new $@; then rm $@.new; else mv $@.new $@; fi
+    cksum Makefile */*.mk; $(2); } >$@.tmp && \
+    if cmp -s $@.tmp $@; then rm $@.tmp; else $(call finish,$@); fi
 
 $(mips)/settings: FORCE | require-cross-tools
 	$(call record,$(sort $(filter MIPS_%,$(.VARIABLES))) DECODER_FLAGS,\
@@ -61,26 +69,26 @@ $(mips)/settings: FORCE | require-cross-tools
 $(host)/settings: FORCE | require-host-compiler
 	$(call record,HOSTCXX HOST_CXXFLAGS SANITIZE,$(HOSTCXX) --version)
 
-mips_compile = $(MIPS_CXX) $(MIPS_INCLUDES) $(MIPS_FLAGS) -MMD -MP -c
-host_compile = $(HOSTCXX) $(HOST_CXXFLAGS) -MMD -MP -c
+mips_compile = $(MIPS_CXX) $(MIPS_INCLUDES) $(MIPS_FLAGS) -c
+host_compile = $(HOSTCXX) $(HOST_CXXFLAGS) -c
 
 $(mips)/%.o: %.cpp $(mips)/settings
-	$(call step,CXX) $(mips_compile) $(MIPS_CXXFLAGS) $< -o $@
+	$(call step,CXX) $(mips_compile) $(MIPS_CXXFLAGS) $< -o $(output_and_deps)
 
 $(mips)/%.o: %.S $(mips)/settings
-	$(call step,AS) $(mips_compile) -Wa,--fatal-warnings $< -o $@
+	$(call step,AS) $(mips_compile) -Wa,--fatal-warnings $< -o $(output_and_deps)
 
 $(mips)/LzmaDec.o: boot/libc/string.h $(mips)/settings
-	$(call step,CC) $(mips_compile) $(DECODER_FLAGS) -x c $(LZMA_SDK)/LzmaDec.c -o $@
+	$(call step,CC) $(mips_compile) $(DECODER_FLAGS) -x c $(LZMA_SDK)/LzmaDec.c -o $(output_and_deps)
 
 $(mips)/%.ld: %.ld wrapper/layout.h $(mips)/settings
-	$(call step,CPP) $(MIPS_CXX) -E -P -undef -nostdinc -I. -x c $< -o $@
+	$(call step,CPP) $(MIPS_CXX) -E -P -undef -nostdinc -I. -x c $< -o $(output)
 
 $(O)/%.bin: $(O)/%.elf
-	$(call step,OBJCOPY) $(MIPS_OBJCOPY) -O binary $< $@
+	$(call step,OBJCOPY) $(MIPS_OBJCOPY) -O binary $< $(output)
 
 $(host)/%.o: %.cpp $(host)/settings
-	$(call step,HOSTCXX) $(host_compile) $< -o $@
+	$(call step,HOSTCXX) $(host_compile) $< -o $(output_and_deps)
 
 -include $(wildcard $(O)/obj/*/*/*.d $(O)/obj/*/*/*/*.d)
 

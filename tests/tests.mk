@@ -16,18 +16,18 @@ $(sanitized)/formatter-tests: \
 $(sanitized)/host-tests: $(sanitized)/LzmaDec.o \
     $(call objects,$(sanitized),$(portable_sources) $(wildcard tests/host/*.cpp tests/support/*.cpp))
 $(sanitized)/formatter-tests $(sanitized)/host-tests:
-	$(call step,HOSTLD) $(HOSTCXX) $(SANITIZE) $^ $(GTEST_LIBS) -o $@
+	$(call step,HOSTLD) $(HOSTCXX) $(SANITIZE) $^ $(GTEST_LIBS) -o $(output)
 
 image_test_objects := $(call objects,$(host),$(wildcard tests/image/*.cpp tests/support/*.cpp))
 $(image_test_objects): | require-test-tools
 $(host)/image-tests: $(image_test_objects) $(board_objects)
-	$(call step,HOSTLD) $(HOSTCXX) $^ $(GTEST_LIBS) -lunicorn -o $@
+	$(call step,HOSTLD) $(HOSTCXX) $^ $(GTEST_LIBS) -lunicorn -o $(output)
 
 $(sanitized)/%.o: %.cpp $(host)/settings | require-test-tools
-	$(call step,HOSTCXX) $(host_compile) $(SANITIZE) $(LZMA_FLAGS) $< -o $@
+	$(call step,HOSTCXX) $(host_compile) $(SANITIZE) $(LZMA_FLAGS) $< -o $(output_and_deps)
 
 $(sanitized)/LzmaDec.o: $(host)/settings $(mips)/settings
-	$(call step,HOSTCC) $(HOSTCXX) -g $(SANITIZE) $(LZMA_FLAGS) -c -x c $(LZMA_SDK)/LzmaDec.c -o $@
+	$(call step,HOSTCC) $(HOSTCXX) -g $(SANITIZE) $(LZMA_FLAGS) -c -x c $(LZMA_SDK)/LzmaDec.c -o $(output)
 
 test: $(test_programs) $(run_board)
 	$(Q)RUN_BOARD=$(run_board) tests/run $(test_programs)

@@ -26,7 +26,7 @@ payload_file := "$${PAYLOAD:-$(input)/kernel.lzma}"
 payload_name := "$${PAYLOAD:-$${KERNEL:-$(demo_kernel)}}"
 
 $(imagetool): $(call objects,$(host),$(wildcard wrapper/*.cpp))
-	$(call step,HOSTLD) $(HOSTCXX) $^ -o $@
+	$(call step,HOSTLD) $(HOSTCXX) $^ -o $(output)
 
 $(input):
 	@mkdir -p $@
@@ -39,7 +39,7 @@ $(input)/settings: FORCE
 	$(call record,COMPRESS_FLAGS,cksum $$(command -v lzma_alone))
 
 $(input)/kernel.lzma: $(input)/kernel.bin $(input)/settings
-	$(call step,LZMA) said=$$(lzma_alone e $< $@.tmp $(COMPRESS_FLAGS) 2>&1) && mv $@.tmp $@ || \
+	$(call step,LZMA) said=$$(2>&1 lzma_alone e $(COMPRESS_FLAGS) $< $(output)) || \
 	    { echo "$$said" >&2; exit 1; }
 
 $(input)/payload.lzma: $(if $(PAYLOAD),,$(input)/kernel.lzma) $(mips)/bare.bin $(imagetool) FORCE | $(input)
@@ -50,9 +50,9 @@ else
 endif
 
 $(input)/payload.o: wrapper/payload.S $(input)/payload.lzma $(mips)/settings
-	$(call step,AS) $(mips_compile) -g0 -DPAYLOAD_FILE='"$(input)/payload.lzma"' $< -o $@
+	$(call step,AS) $(mips_compile) -g0 -DPAYLOAD_FILE='"$(input)/payload.lzma"' $< -o $(output)
 
-link_loader = $(MIPS_LD) $(MIPS_LDFLAGS) --orphan-handling=error -Map=$(@:.elf=.map) -T $^ -o $@
+link_loader = $(MIPS_LD) $(MIPS_LDFLAGS) --orphan-handling=error -Map=$(@:.elf=.map) -T $^ -o $(output)
 
 # The loader without a payload. Its length tells how much room is left for one, so that too large
 # a payload is refused before any result of the last build is replaced.

@@ -3,6 +3,7 @@
 #include "tests/support/stream_builder.h"
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
@@ -109,6 +110,24 @@ TEST(Build, FollowsTheFlagsAndOtherwiseDoesNothing) {
         EXPECT_EQ(build().segment, usual) << flags;
     }
     EXPECT_EQ(output_of(make()), "");
+}
+
+TEST(Build, GivesTheRightImageThoughKilledInEachTool) {
+    const std::string folder = word(scratch("interrupted"));
+    const std::string doomed_make =
+        "WATCHED=" + folder + " setsid " + make("-j1 O=" + folder) +
+        R"( CROSS_COMPILE="tests/image/kill-once $CROSS_COMPILE")" +
+        R"( HOSTCXX="tests/image/kill-once $HOSTCXX" HOST_CXXFLAGS='-std=c++20 -I.'; exit $?)";
+    output_of("mkdir " + folder);
+
+    Finished finished = shell(doomed_make);
+    ASSERT_EQ(finished.status, 128 + SIGKILL) << finished.err;
+    while (finished.status == 128 + SIGKILL)
+        finished = shell(doomed_make);
+    ASSERT_EQ(finished.status, 0) << finished.err;
+
+    build();
+    EXPECT_TRUE(read_file(scratch("interrupted/boot.elf")) == read_file(built("boot.elf")));
 }
 
 TEST(Build, NamesTheRemedyForAMissingTool) {
