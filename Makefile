@@ -15,9 +15,22 @@ CROSS_COMPILE=...   the cross tools' prefix, now $(CROSS_COMPILE)
 endef
 
 O ?= build
-ifneq ($(words $(O)),1)
-$(error O must name one folder, without spaces)
+
+# O goes unquoted into rules and commands, so neither make nor the shell may find a meaning in it.
+# Make drops a leading ./, which therefore shields no first character.
+special := * ? [ ] { } ( ) < > | & ; : = % \# $$ \ ' " `
+special_first := ~ - + @
+O_faults := $(if $(value O),,empty) $(word 2,x$(value O)x) \
+    $(foreach c,$(special),$(findstring $(c),$(value O))) \
+    $(filter $(special_first:=%),$(firstword $(filter-out .,$(subst /, ,$(value O)))))
+ifneq ($(strip $(O_faults)),)
+$(error O must name one folder, without spaces or any of $(special), and not begin with any of \
+    $(special_first))
 endif
+
+# O may hold the user's files too, even under obj. All but the results go into a folder of our own.
+obj := $(O)/obj/quorvel
+results := $(addprefix $(O)/,boot.elf loader.bin loader.elf loader.map)
 
 MAKEFLAGS += --no-builtin-rules --no-print-directory
 .PHONY: all run test lint format setup clean help FORCE
@@ -56,10 +69,9 @@ run: $(O)/boot.elf $(run_board)
 setup:
 	$(Q)scripts/install-packages packages.txt
 
-# By name, since O may be a folder that holds other things too.
 clean:
-	$(Q)rm -rf $(O)/obj $(addprefix $(O)/,boot.elf loader.bin loader.elf loader.map)
-	$(Q)rmdir $(O) 2>/dev/null || true
+	$(Q)rm -rf $(obj) $(results) $(results:=.tmp)
+	$(Q)rmdir $(O)/obj $(O) 2>/dev/null || true
 
 help:
 	@: $(info $(help))

@@ -1,7 +1,7 @@
 # How a source becomes an object: under $(mips) for the board, under $(host) for this machine.
 
-mips := $(O)/obj/mips
-host := $(O)/obj/host
+mips := $(obj)/mips
+host := $(obj)/host
 
 CROSS_COMPILE ?= mipsel-linux-gnu-
 MIPS_CXX := $(CROSS_COMPILE)g++
@@ -90,7 +90,7 @@ $(O)/%.bin: $(O)/%.elf
 $(host)/%.o: %.cpp $(host)/settings
 	$(call step,HOSTCXX) $(host_compile) $< -o $(output_and_deps)
 
--include $(wildcard $(O)/obj/*/*/*.d $(O)/obj/*/*/*/*.d)
+-include $(wildcard $(obj)/*/*/*.d $(obj)/*/*/*/*.d)
 
 .PHONY: require-cross-tools require-host-compiler
 require-cross-tools: require-host-compiler

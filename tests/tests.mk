@@ -1,7 +1,7 @@
 # Three test programs. The first two link the loader's own sources, built for this machine with
 # sanitizers, and supply what lies beneath them; the third builds real images and boots them.
 
-sanitized := $(O)/obj/sanitized
+sanitized := $(obj)/sanitized
 SANITIZE := -O1 -fsanitize=address,undefined -fno-sanitize-recover=all
 GTEST_LIBS := -lgtest_main -lgtest
 

@@ -5,7 +5,7 @@
 
 loader_objects := $(call objects,$(mips),$(boot_sources) $(console_sources)) $(mips)/LzmaDec.o
 
-input := $(O)/obj/input
+input := $(obj)/input
 imagetool := $(host)/imagetool
 
 # The loader needs no window, so the dictionary may as well span the largest kernel: 2^25 bytes.

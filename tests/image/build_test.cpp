@@ -130,6 +130,27 @@ TEST(Build, GivesTheRightImageThoughKilledInEachTool) {
     EXPECT_TRUE(read_file(scratch("interrupted/boot.elf")) == read_file(built("boot.elf")));
 }
 
+TEST(Build, CleansAllThatItBuiltAndNothingElse) {
+    const std::string make_there = make_in_copy("shared");
+    const std::string list_files = "cd " + word(scratch("shared")) + " && find . | sort";
+    output_of("cd " + word(scratch("shared")) + " && mkdir -p build/obj/mips && " +
+              "touch build/mine.c build/obj/mine.c build/obj/mips/mine.o");
+    const std::string before = output_of(list_files);
+
+    output_of(make_there + " && touch build/loader.bin.tmp"); // as a killed build leaves it
+    output_of(make_there + " clean");
+    EXPECT_EQ(output_of(list_files), before);
+}
+
+TEST(Build, RefusesAFolderThatMakeOrTheShellWouldMisread) {
+    for (const char* folder : {"", "a b", "out ", "g*", "~/out", "./-out", "$HOME", "a;b", "a%"}) {
+        const Finished refusal = shell(make("--dry-run clean O=" + word(folder)));
+        EXPECT_NE(refusal.status, 0) << folder;
+        EXPECT_EQ(refusal.out, "");
+        expect_mentions(refusal.err, {"O must name one folder"});
+    }
+}
+
 TEST(Build, NamesTheRemedyForAMissingTool) {
     const Finished finished = shell(make("CROSS_COMPILE=absent-"));
     EXPECT_NE(finished.status, 0);
