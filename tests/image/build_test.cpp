@@ -14,6 +14,20 @@ std::string payload_argument(const std::string& name, const Bytes& contents) {
     return "PAYLOAD=" + word(scratch(name, contents));
 }
 
+std::string kernel_argument(const std::string& name, const Bytes& contents) {
+    return "KERNEL=" + word(scratch(name, contents));
+}
+
+Bytes padded(Bytes start, size_t length) {
+    start.resize(length);
+    return start;
+}
+
+// How such files begin.
+const Bytes elf_start = {0x7f, 'E', 'L', 'F', 1, 1, 1};
+const Bytes gzip_start = {0x1f, 0x8b, 8};
+const Bytes xz_start = {0xfd, '7', 'z', 'X', 'Z', 0, 0, 4, 0xe6};
+
 // The longest payload whose image block is within the limit.
 size_t longest_payload() {
     return 0x01fff000 - 0x80000 - (build()["payload_start"] - 0x82000000);
@@ -41,12 +55,15 @@ TEST(Build, RefusesBadInputWithOneErrorAndKeepsTheLastImage) {
         {"KERNEL=nowhere", {"nowhere", "No such file"}},
         {"PAYLOAD=boot", {"boot", "directory"}},
         {"KERNEL=this PAYLOAD=that", {"this", "that"}},
-        {"KERNEL=" + word(scratch("hollow", {})), {"hollow", "0 bytes"}},
-        {"KERNEL=" + word(scratch("huge", Bytes(0x01fff001))), {"huge", "01fff001", "01fff000"}},
+        {kernel_argument("hollow", {}), {"hollow", "0 bytes"}},
+        {kernel_argument("huge", Bytes(0x01fff001)), {"huge", "01fff001", "01fff000"}},
         {payload_argument("stub", Bytes(12)), {"stub", "12 bytes", "13"}},
         {payload_argument("boast", make_payload(0x01fff001, {})),
          {"boast", "01fff001", "01fff000"}},
         {payload_argument("long", Bytes(longest_payload() + 1)), {"long", "01fff020", "01fff000"}},
+        {kernel_argument("vmlinux", padded(elf_start, 0x01fff001)), {"vmlinux", "ELF", "objcopy"}},
+        {payload_argument("packed", padded(xz_start, 64)), {"packed", "xz -d", "KERNEL="}},
+        {payload_argument("scrap", gzip_start), {"scrap", "gzip -d", "KERNEL="}},
     };
     const std::regex makes_own_lines(R"(make: \*\*\* .*\n)");
     build();
@@ -71,6 +88,7 @@ TEST(Build, LinksAnyOtherPayloadAndWarnsOfOneLikeARawKernel) {
         {make_payload(0x01fff000, {}, 224), false},
         {make_payload(0xffffffff, {1, 2, 3}), false},
         {make_payload(1, Bytes(longest_payload() - 13)), false},
+        {make_payload(1, {}, gzip_start[0]), false},
         {make_payload(1, {}, 225), true},
         {make_payload(0x1'00000000, {}), true},
     };
@@ -82,8 +100,28 @@ TEST(Build, LinksAnyOtherPayloadAndWarnsOfOneLikeARawKernel) {
     }
 }
 
+TEST(Build, WarnsOnceOfAnAcceptedFileOfTheWrongKind) {
+    const struct {
+        std::string arguments;
+        std::vector<std::string> mentions;
+    } cases[] = {
+        {kernel_argument("vmlinux", elf_start), {"vmlinux", "ELF", "objcopy"}},
+        {kernel_argument("zipped", gzip_start), {"zipped", "gzip -d"}},
+        {kernel_argument("packed", xz_start), {"packed", "xz -d"}},
+        {payload_argument("program", padded(elf_start, 64)), {"program", "ELF", "KERNEL="}},
+        {payload_argument("sizeless", padded(gzip_start, 64)), {"sizeless", "gzip -d", "KERNEL="}},
+    };
+    for (const auto& [arguments, mentions] : cases) {
+        SCOPED_TRACE(arguments);
+        const Finished finished = shell(make(arguments));
+        EXPECT_EQ(finished.status, 0);
+        EXPECT_TRUE(std::regex_match(finished.err, std::regex("warning: .*\n"))) << finished.err;
+        expect_mentions(finished.err, mentions);
+    }
+}
+
 TEST(Build, CompressesAKernelWithItsSizeStated) {
-    Bytes header = carried_payload(build("KERNEL=" + word(scratch("kernel", Bytes(0x1234)))));
+    Bytes header = carried_payload(build(kernel_argument("kernel", Bytes(0x1234))));
     header.resize(13);
     EXPECT_EQ(header, (Bytes{0x6d, 0, 0, 0, 2, 0x34, 0x12, 0, 0, 0, 0, 0, 0}));
 }
