@@ -61,7 +61,7 @@ TEST(Decode, CopiesFromAnyByteWrittenAndFromNoOther) {
 
 TEST(Decode, IgnoresTheDictionarySize) {
     StreamBuilder stream = abc().literals(".");
-    for (int i = 0; i < 256; ++i)
+    while (stream.text().size() < 0x01fff000 - 512) // nearly the whole region
         stream.long_repeat(273);
     const uint32_t position = stream.text().size();
 
