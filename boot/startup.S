@@ -16,7 +16,7 @@
         .globl  startup
         .ent    startup
 startup:
-        // Drop any watchpoint and pending software interrupt that the firmware left.
+        // Clear the first pair of watch registers, and drop any pending software interrupt.
         mtc0    $zero, CP0_WATCHLO
         mtc0    $zero, CP0_WATCHHI
         mtc0    $zero, CP0_CAUSE
