@@ -9,7 +9,7 @@ make format         lay the sources out with clang-format
 make setup          install the missing Debian packages of packages.txt
 make clean          remove what was built
 
-O=dir               build in dir
+O=dir               build in dir; dir/obj/quorvel is the build's own
 V=1                 show the commands
 CROSS_COMPILE=...   the cross tools' prefix, now $(CROSS_COMPILE)
 endef

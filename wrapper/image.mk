@@ -52,7 +52,8 @@ endif
 $(input)/payload.o: wrapper/payload.S $(input)/payload.lzma $(mips)/settings
 	$(call step,AS) $(mips_compile) -g0 -DPAYLOAD_FILE='"$(input)/payload.lzma"' $< -o $(output)
 
-link_loader = $(MIPS_LD) $(MIPS_LDFLAGS) --orphan-handling=error -Map=$(@:.elf=.map) -T $^ -o $(output)
+link_loader = $(MIPS_LD) $(MIPS_LDFLAGS) --orphan-handling=error -Map=$(@:.elf=.map) \
+    -T $^ -o $(output)
 
 # The loader without a payload. Its length tells how much room is left for one, so that too large
 # a payload is refused before any result of the last build is replaced.

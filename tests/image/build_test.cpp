@@ -141,12 +141,13 @@ TEST(Build, FollowsTheInputsContentsAndNotItsDate) {
     }
 }
 
-TEST(Build, FollowsTheFlagsAndOtherwiseDoesNothing) {
+TEST(Build, FollowsTheFlagsAndHeadersAndOtherwiseDoesNothing) {
     const Bytes usual = build().segment;
     for (const char* flags : {"DECODER_FLAGS=-Os", "COMPRESS_FLAGS=-lc0"}) {
         EXPECT_NE(build(flags).segment, usual) << flags;
         EXPECT_EQ(build().segment, usual) << flags;
     }
+    expect_mentions(output_of(make("--what-if=console/uart.h")), {"uart.o"});
     EXPECT_EQ(output_of(make()), "");
 }
 
