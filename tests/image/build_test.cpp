@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string payload_argument(const std::string& name, const Bytes& contents) {
-    return "PAYLOAD=" + word(scratch(name, contents));
-}
-
-std::string kernel_argument(const std::string& name, const Bytes& contents) {
-    return "KERNEL=" + word(scratch(name, contents));
-}
-
 Bytes padded(Bytes start, size_t length) {
     start.resize(length);
     return start;

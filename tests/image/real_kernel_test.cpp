@@ -44,19 +44,19 @@ TEST(RealKernel, ArrivesByteForByteFromEachEncoder) {
     const Bytes kernel = toolchain_libraries();
     ASSERT_GT(kernel.size(), 4'000'000U);
 
-    expect_boot(build("KERNEL=" + word(scratch("kernel", kernel))), kernel, transcript::success);
+    expect_boot(build(kernel_argument("kernel", kernel)), kernel, transcript::success);
     for (const char* encoder :
          {R"(lzma_alone e "$in" "$out" -eos)", R"(lzma_alone e "$in" "$out" -lc8 -lp4 -pb4)",
           R"(xz --format=lzma <"$in" >"$out")"}) {
         SCOPED_TRACE(encoder);
-        const Path payload = scratch("payload", compress(kernel, encoder));
-        expect_boot(build("PAYLOAD=" + word(payload)), kernel, transcript::success);
+        const Bytes payload = compress(kernel, encoder);
+        expect_boot(build(payload_argument("payload", payload)), kernel, transcript::success);
     }
 }
 
 TEST(RealKernel, MayFillTheRegionWithItsSizeStatedOrNot) {
     const Bytes kernel = numbered_pages(largest_kernel);
-    expect_boot(build("KERNEL=" + word(scratch("kernel", kernel))), kernel, transcript::success);
+    expect_boot(build(kernel_argument("kernel", kernel)), kernel, transcript::success);
     expect_boot(link_payload(compress(kernel, fast_xz)), kernel, transcript::success);
 }
 

@@ -42,7 +42,7 @@ TEST(RunBoard, ExitsWith0HoweverTheKernelEnds) {
     for (const auto& [source, remark] : {std::pair<std::string, std::string>{"wait", "halted"},
                                          {"lui $t0, 0xbe10; sw $0, 0($t0)", "nothing at"},
                                          {endless_loop, "budget"}}) {
-        build("KERNEL=" + word(scratch("kernel", assemble(source))));
+        build(kernel_argument("kernel", assemble(source)));
         expect_end(run_board(built("boot.elf")), 0, remark);
     }
 }

@@ -71,6 +71,14 @@ std::string make(const std::string& arguments) {
            word(scratch("build")) + " " + arguments;
 }
 
+std::string kernel_argument(const std::string& name, const Bytes& contents) {
+    return "KERNEL=" + word(scratch(name, contents));
+}
+
+std::string payload_argument(const std::string& name, const Bytes& contents) {
+    return "PAYLOAD=" + word(scratch(name, contents));
+}
+
 Bytes text_section(const Path& file) {
     const Path text = scratch("text");
     output_of("${CROSS_COMPILE}objcopy -O binary -j .text " + word(file) + " " + word(text));
@@ -88,7 +96,7 @@ Image build(const std::string& make_arguments) {
 }
 
 Image link_payload(const Bytes& payload) {
-    return build("CHECK_PAYLOAD=no PAYLOAD=" + word(scratch("payload", payload)));
+    return build("CHECK_PAYLOAD=no " + payload_argument("payload", payload));
 }
 
 Bytes compress(const Bytes& kernel, const std::string& command) {

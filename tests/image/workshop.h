@@ -33,6 +33,10 @@ Path built(const std::string& name);
 // The command that runs make in that folder.
 std::string make(const std::string& arguments = "");
 
+// Writes a new file in the temporary folder, and returns the argument that gives it to make.
+std::string kernel_argument(const std::string& name, const Bytes& contents);
+std::string payload_argument(const std::string& name, const Bytes& contents);
+
 // The contents of an ELF file's .text, as binutils reads them.
 Bytes text_section(const Path& file);
 
